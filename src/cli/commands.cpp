@@ -1,14 +1,40 @@
 #include "cli/commands.h"
 
-#include <CLI/CLI.hpp>
+#include <spdlog/spdlog.h>
+
 #include <iostream>
+
+#include "cli/command.h"
 
 namespace meridian::cli {
 
+void addGlobalOptions(CLI::App& sub, GlobalOptions& g) {
+  sub.add_option("--data", g.dataDir, "data folder (database file, documents, settings); default $MERIDIAN_DATA or a per-user folder");
+  sub.add_option("--db", g.dbUrl, "database URL (sqlite:///path or mysql://user:pass@host:port/db); default $MERIDIAN_DB or the data folder's SQLite file");
+}
+
+int guarded(const std::function<int()>& action) {
+  try {
+    return action();
+  } catch (const std::exception& e) {
+    std::cerr << "meridian: " << e.what() << "\n";
+    return 1;
+  }
+}
+
 int run(int argc, char** argv) {
-  CLI::App app{"Meridian: income-tax work of a practice"};
+  spdlog::set_level(spdlog::level::warn);
+  CLI::App app{"Meridian: the income-tax work of a practice"};
+  app.require_subcommand(0, 1);
   bool version = false;
   app.add_flag("--version", version, "print the version and stop");
+  GlobalOptions g;
+  Action chosen;
+  addServeCommand(app, g, chosen);
+  addUserCommand(app, g, chosen);
+  addDemoCommand(app, g, chosen);
+  addClientsCommand(app, g, chosen);
+  addEstimateCommand(app, g, chosen);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -18,8 +44,11 @@ int run(int argc, char** argv) {
     std::cout << "2.17.2.1\n";
     return 0;
   }
-  std::cout << app.help();
-  return 0;
+  if (!chosen) {
+    std::cout << app.help();
+    return 0;
+  }
+  return guarded(chosen);
 }
 
 }  // namespace meridian::cli
