@@ -13,6 +13,8 @@ namespace meridian::cli {
 void addGlobalOptions(CLI::App& sub, GlobalOptions& g) {
   sub.add_option("--data", g.dataDir, "data folder (database file, documents, settings); default $MERIDIAN_DATA or a per-user folder");
   sub.add_option("--db", g.dbUrl, "database URL (sqlite:///path or mysql://user:pass@host:port/db); default $MERIDIAN_DB or the data folder's SQLite file");
+  sub.add_flag("--new-practice", g.newPractice,
+               "create an empty database even though the data folder holds documents or backups of a practice");
 }
 
 int yearOfAssessmentYear(const std::string& ay) {
@@ -44,6 +46,7 @@ int run(int argc, char** argv) {
   addDemoCommand(app, g, chosen);
   addClientsCommand(app, g, chosen);
   addEstimateCommand(app, g, chosen);
+  addBackupCommands(app, g, chosen);
   addComputeCommand(app, g, chosen);
   addDataSetCommand(app, g, chosen);
   addEfileCommands(app, g, chosen);

@@ -4,10 +4,15 @@
 //   sqlite:///abs/path/meridian.db     sqlite:relative.db
 //   mysql://user:password@host:port/database[?socket=/run/mysqld.sock]
 // Statements use "?" placeholders; values are always bound, never spliced.
-// A connection may be shared by threads: each call holds its lock, and a
-// transaction holds it until it ends.
+//
+// A Connection is a handle on a bounded pool of physical sessions: each
+// statement borrows one for its own length, each transaction one for its
+// whole life, so a signed-in user holds no session between events. Any
+// thread may use a handle; the statements a thread runs while it holds a
+// transaction run inside that transaction.
+#include <chrono>
+#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +20,9 @@
 #include "db/record_set.h"
 #include "db/value.h"
 
-namespace soci { class session; }
-
 namespace meridian::db {
+
+namespace detail { class SessionPool; }
 
 enum class Engine { sqlite, mysql };
 
@@ -32,22 +37,40 @@ struct ConnectionUrl {
   std::string redacted() const;  // for messages: never shows the password
 };
 
+// What went wrong, as far as the user needs to know: the text of a DbError
+// is for the log (bound values and quoted data never appear in it).
+enum class DbFailure { other, unreachable, conflict, busy, readOnly, full, gone };
+
 class DbError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit DbError(const std::string& text, DbFailure kind = DbFailure::other) : std::runtime_error(text), kind_(kind) {}
+  DbFailure kind() const { return kind_; }
+
+ private:
+  DbFailure kind_;
+};
+
+struct PoolOptions {
+  size_t maxSessions = 24;
+  // A session idle this long is checked before it is lent again.
+  std::chrono::milliseconds checkAfterIdle{250};
+  // How long a statement waits for a free session before it gives up.
+  std::chrono::milliseconds waitForSession{std::chrono::seconds(30)};
 };
 
 class Transaction;
 
 class Connection {
  public:
-  static std::unique_ptr<Connection> open(std::string_view url);
+  static std::unique_ptr<Connection> open(std::string_view url, PoolOptions options = {});
+  // Another handle on the same sessions.
+  std::unique_ptr<Connection> share() const;
   ~Connection();
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  Engine engine() const { return url_.engine; }
-  const ConnectionUrl& url() const { return url_; }
+  Engine engine() const { return url().engine; }
+  const ConnectionUrl& url() const;
 
   RecordSet query(std::string_view sql, const Params& params = {});
   // Runs one statement; returns the number of rows it changed.
@@ -61,17 +84,25 @@ class Connection {
 
   // Begins a transaction, or joins the one this thread already holds.
   Transaction begin();
+  // A transaction that only reads: every statement sees the database as of
+  // one moment, and writers are not held up meanwhile.
+  Transaction beginReading();
+
+  // Physical sessions open now, lent out or idle.
+  size_t openSessions();
+  // An SQLite file deleted or replaced under the program: from then on every
+  // statement fails (no save is acknowledged that would be lost) and f is
+  // told once. checkStillThere looks at once; writes look by themselves.
+  void whenLost(std::function<void(const std::string& why)> f);
+  void checkStillThere();
 
  private:
   friend class Transaction;
-  explicit Connection(ConnectionUrl url);
-  void applySessionSettings();
+  explicit Connection(std::shared_ptr<detail::SessionPool> pool);
+  template <class Work>
+  auto run(std::string_view sql, bool mayRetry, Work&& work);
 
-  ConnectionUrl url_;
-  std::unique_ptr<soci::session> session_;
-  std::recursive_mutex mutex_;
-  int depth_ = 0;
-  bool innerFailed_ = false;  // a joined transaction ended without committing
+  std::shared_ptr<detail::SessionPool> pool_;
 };
 
 // Commits on commit(); rolls back if it goes out of scope uncommitted, so a
@@ -88,14 +119,16 @@ class Transaction {
 
  private:
   friend class Connection;
-  explicit Transaction(Connection& c);
-  Connection* conn_;
-  std::unique_lock<std::recursive_mutex> lock_;
+  Transaction(Connection& c, bool reading);
+  std::shared_ptr<detail::SessionPool> pool_;
   bool outermost_ = false;
   bool done_ = false;
 };
 
 // Replaces each "?" outside quoted text with a numbered placeholder.
 std::string numberPlaceholders(std::string_view sql);
+// Text with every single-quoted part blanked out ('...'), for the log: the
+// database's own messages quote the values they refused.
+std::string withoutQuotedValues(std::string_view text);
 
 }  // namespace meridian::db
